@@ -1,0 +1,17 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/compiler.h"
+
+namespace dv {
+
+// Covers `count` items, at least kStep, by calling step(first item). The last step moves back to end with the last
+// item and does a few again, so no row needs a tail of its own and nothing beyond it is read or written.
+template <int kStep, class Step>
+DV_INLINE void ForEachStep(ptrdiff_t count, Step step) {
+  for (ptrdiff_t i = 0; i < count; i += kStep) step(std::min(i, count - kStep));
+}
+
+}  // namespace dv
