@@ -47,14 +47,20 @@ DV_INLINE bool ReadPairs(BitReader& bits, BlockWriter& block) {
   return true;
 }
 
+// The window still holds a short code wherever ReadPairs has stopped, but perhaps not a long one.
+DV_INLINE const VlcEntry& PeekCode(BitReader& bits) {
+  if (VlcTable::IsShort(bits.window())) return DvVlcTable.ShortCode(bits.window());
+  bits.Refill();
+  return DvVlcTable.Code(bits.window());
+}
+
 // Decodes block b from scan position `index` on, and notes where it stopped if it runs out of bits.
 DV_INLINE VlcResult DecodeBlockVlc(BitReader& bits, SegmentScratch& scratch, int b, size_t index) {
   BlockWriter block = {scratch.blocks[b].values, kScanPlaces[ModeOf(scratch.blockMode[b])].data(), index};
   for (;; bits.Refill()) {
     if (ReadPairs(bits, block)) continue;
 
-    bits.Refill();
-    const VlcEntry& code = DvVlcTable.Code(bits.window());
+    const VlcEntry& code = PeekCode(bits);
     if (code.length > bits.left()) break;
     bits.Skip(code.length);
     if (!block.HasRoomFor(code)) return code.advance == EOB_ADVANCE ? VLC_END_OF_BLOCK : VLC_INDEX_OVERFLOW;

@@ -50,7 +50,8 @@ class VlcTable {
   // Advances by EOB_ADVANCE if the first is the end of the block or is not short.
   constexpr const VlcEntry& Pair(BitWindow window) const { return pairs_[window >> (kWindowBits - kShortBits)]; }
 
-  // Code(), for a code that is known to be short.
+  // A quicker Code() for short codes.
+  static constexpr bool IsShort(BitWindow window) { return window >> (kWindowBits - kShortBits) < kShortCodes; }
   constexpr const VlcEntry& ShortCode(BitWindow window) const { return codes_[window >> (kWindowBits - kShortBits)]; }
 
   constexpr bool IsComplete() const {
