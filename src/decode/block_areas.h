@@ -11,6 +11,8 @@ namespace dv {
 inline constexpr int kStatusOffset = 3;
 inline constexpr int kAreaOffsets[kBlocksPerMacroblock + 1] = {4, 18, 32, 46, 60, 70, kDifBlockSize};
 
+constexpr int AreaBits(int k) { return 8 * (kAreaOffsets[k + 1] - kAreaOffsets[k]); }
+
 // An area opens with the DC term in two's complement, the DCT mode and the class.
 inline constexpr int kDcBits = 9;
 inline constexpr int kModeBits = 3;
@@ -41,7 +43,7 @@ class PaddedSegment {
   }
 
   DV_INLINE BitReader Codes(int mb, int k) const {
-    return {Macroblock(mb) + kAreaOffsets[k], kHeaderBits, ptrdiff_t{8} * (kAreaOffsets[k + 1] - kAreaOffsets[k])};
+    return {Macroblock(mb) + kAreaOffsets[k], kHeaderBits, AreaBits(k)};
   }
 
  private:

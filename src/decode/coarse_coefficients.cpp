@@ -7,22 +7,31 @@ namespace dv {
 namespace {
 
 // The scan positions below this hold all that the one-sixteenth transforms read.
-constexpr size_t CoefficientLimit(DctMode mode) { return mode == DCT_8_8 ? 5 : 10; }
+constexpr int CoefficientLimit(DctMode mode) { return mode == DCT_8_8 ? 5 : 10; }
+
+// The last area is one of the two short ones.
+constexpr int kCodesInAnyArea = (AreaBits(kBlocksPerMacroblock - 1) - kHeaderBits) / kLongestCode;
 
 // Where a block stops is hard to predict, and a wrong guess costs more than these few codes. So this reads as many as
-// could lie below the limit, and drops those from the stop on into the place of the DC term.
+// could lie below the limit, without a branch, and drops those from the stop on into the place of the DC term.
 template <DctMode kMode>
 DV_INLINE void DecodeBlockVlcLimited(BitReader bits, CoefficientBlock& block) {
-  constexpr size_t kLimit = CoefficientLimit(kMode);
+  constexpr int kCodes = CoefficientLimit(kMode) - 1;
+  static constexpr auto kPlaces = [] {
+    std::array<uint8_t, kCodes * EOB_ADVANCE + 1> places{};
+    std::copy_n(kScanPlaces[kMode].begin(), CoefficientLimit(kMode), places.begin());
+    return places;
+  }();
+
   size_t index = 0;
 #pragma GCC unroll 16
-  for (size_t i = 0; i < kLimit - 1; i++) {
+  for (int i = 0; i < kCodes; i++) {
     if (i > 0 && i % (kFilledBits / kLongestCode) == 0) bits.Refill();
     const VlcEntry& code = DvVlcTable.Code(bits.window());
-    bits.Skip(code.length);
+    bits.Skip(DvVlcTable.Length(bits.window()));
     index += code.advance;
-    const size_t keep = -static_cast<size_t>((index < kLimit) & (bits.left() >= 0));
-    block.values[kScanPlaces[kMode][index & keep]] = code.level;
+    const bool inArea = i < kCodesInAnyArea || bits.left() >= 0;
+    block.values[kPlaces[index * inArea]] = code.level;
   }
 }
 

@@ -38,6 +38,7 @@ class VlcTable {
     for (int amplitude = 0; amplitude < 1 << kLongAmplitudeBits; amplitude++) {
       AddBothSigns(Parse(kLongAmplitudePrefix).Then(amplitude, kLongAmplitudeBits), amplitude, 1);
     }
+    for (BitWindow byte = 0; byte < 256; byte++) lengths_[byte] = Code(byte << (kWindowBits - 8)).length;
     for (BitWindow bits = 0; bits < 1 << kShortBits; bits++) pairs_[bits] = Join(bits << (kWindowBits - kShortBits));
   }
 
@@ -45,6 +46,9 @@ class VlcTable {
   constexpr const VlcEntry& Code(BitWindow window) const {
     return codes_[IndexOf(static_cast<ptrdiff_t>(window >> (kWindowBits - kLongestCode)))];
   }
+
+  // Code().length, a few cycles sooner: the first byte settles it.
+  constexpr int Length(BitWindow window) const { return lengths_[window >> (kWindowBits - 8)]; }
 
   // The first two codes as one, with the level of the second, or the first alone if only that is within kShortBits.
   // Advances by EOB_ADVANCE if the first is the end of the block or is not short.
@@ -54,9 +58,6 @@ class VlcTable {
   static constexpr bool IsShort(BitWindow window) { return window >> (kWindowBits - kShortBits) < kShortCodes; }
   constexpr const VlcEntry& ShortCode(BitWindow window) const { return codes_[window >> (kWindowBits - kShortBits)]; }
 
-  constexpr bool IsComplete() const {
-    return std::ranges::all_of(codes_, [](const VlcEntry& entry) { return entry.length != 0; });
-  }
 
  private:
   struct Bits {
@@ -98,11 +99,22 @@ class VlcTable {
             static_cast<uint8_t>(first.length + second.length)};
   }
 
+  uint8_t lengths_[256]{};
   VlcEntry pairs_[1 << kShortBits]{};
   VlcEntry codes_[kShortCodes + (1 << kLongestCode) - kFirstLongCode]{};
 };
 
 inline constexpr VlcTable DvVlcTable;
-static_assert(DvVlcTable.IsComplete(), "any 16 bits must begin with a code");
+
+static_assert(
+    [] {
+      constexpr int kLongestListed = 13;
+      for (BitWindow bits = 0; bits < 1 << kLongestListed; bits++) {
+        const BitWindow window = bits << (kWindowBits - kLongestListed);
+        if (DvVlcTable.Length(window) == 0 || DvVlcTable.Length(window) != DvVlcTable.Code(window).length) return false;
+      }
+      return true;
+    }(),
+    "any bits must begin with a code, whose length the first byte settles");
 
 }  // namespace dv
