@@ -58,7 +58,6 @@ class VlcTable {
   static constexpr bool IsShort(BitWindow window) { return window >> (kWindowBits - kShortBits) < kShortCodes; }
   constexpr const VlcEntry& ShortCode(BitWindow window) const { return codes_[window >> (kWindowBits - kShortBits)]; }
 
-
  private:
   struct Bits {
     int value, length;

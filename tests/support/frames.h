@@ -3,7 +3,9 @@
 
 #include <dvdecoder.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -77,10 +79,13 @@ inline std::vector<PictureKind> AllPictureKinds() {
 
 inline constexpr int kLayouts[] = {0, 1, 2, 3, 6, 7};
 
-// Empty if the file cannot be read.
-inline Buffer ReadFile(const std::string& path) {
+// Up to `limit` bytes; empty if the file cannot be read.
+inline Buffer ReadFile(const std::string& path, uintmax_t limit = UINTMAX_MAX) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  Buffer bytes(error ? 0 : std::min(size, limit));
   std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
+  return file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)) ? bytes : Buffer();
 }
 
 inline Buffer Card(const System& system) { return ReadFile(std::string(VECTORS_DIR "/card-") + system.name + ".dv"); }
