@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
   std::ifstream input(inputPath, std::ios::binary);
   input.read(frame.data(), DV_MAX_FRAME_SIZE);
   if (!input.is_open() || input.bad()) return Fail(inputPath, "cannot be read");
-  if (!OpensLikeDv(frame)) return Fail(inputPath, "is not raw DV");
   const bool is625 = frame[3] & 0x80;  // the header block tells the system
-  if (input.gcount() < (is625 ? 144000 : 120000)) return Fail(inputPath, "is shorter than one frame");
+  if (input.gcount() < (is625 ? 144000 : 120000)) return Fail(inputPath, "is shorter than one DV frame");
+  if (!OpensLikeDv(frame)) return Fail(inputPath, "is not raw DV");
 
   // A bitmap's rows are B, G, R from the bottom up: just what DVF_BGR24 gives.
   const int width = 720, height = is625 ? 576 : 480, pitch = 3 * width;

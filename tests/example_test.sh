@@ -19,7 +19,7 @@ refuses() {
 }
 head -c 143999 "$vectors/card-625.dv" >short.dv
 refuses missing.dv out.bmp "cannot be read"
-refuses short.dv out.bmp "is shorter than one frame"
+refuses short.dv out.bmp "is shorter than one DV frame"
 refuses 525.bmp out.bmp "is not raw DV"
 refuses "$vectors/card-525.dv" missing/out.bmp "cannot be written"
 

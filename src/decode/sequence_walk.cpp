@@ -16,6 +16,7 @@ constexpr int kSegmentsPerAudioBlock = 3;
 
 void ClearCoefficientBlocks(SegmentScratch& scratch) { std::memset(scratch.blocks, 0, sizeof scratch.blocks); }
 
+// The reconstruction that follows empties the MMX state.
 void SwapDifBlockBytes(uint8_t* segment) {
   using Bytes = Baseline::Bytes;
   static_assert(kSegmentSize % Bytes::kLanes == 0);

@@ -64,10 +64,8 @@ DV_INLINE void VerticalPass248(Words (&rows)[8], int left) {
 
 }  // namespace full_scale
 
-// Too large to be copied into every place that a block can have.
 template <DctMode kMode, ScaleMode kScale, Rounding kWhere = kRoundEarly>
-[[gnu::noinline]] void InverseDctFull(CoefficientBlock& block, const QuantSteps& steps, uint8_t* dest,
-                                      ptrdiff_t outPitch) {
+DV_KERNEL void InverseDctFull(CoefficientBlock& block, const QuantSteps& steps, uint8_t* dest, ptrdiff_t outPitch) {
   using namespace full_scale;
   constexpr ptrdiff_t kLinesPerRow = 8 / BlockHeight(kScale);
 

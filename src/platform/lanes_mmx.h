@@ -41,7 +41,7 @@ struct Words {
   DV_INLINE void Store(int16_t* dest) const { *reinterpret_cast<Unaligned*>(dest) = v; }
 };
 
-// The same bits, seen as other lanes.
+// The same bits, seen as bytes or as words.
 DV_INLINE Words AsWords(Bytes a) { return {a.v}; }
 DV_INLINE Bytes AsBytes(Words a) { return {a.v}; }
 DV_INLINE Bytes AsBytes(Bytes a) { return a; }

@@ -21,7 +21,9 @@ struct TermRow {
 
 // The sum saturates only for the blue of Cb samples below 4. There even a value averaged with itself changes, so such
 // averages must not be skipped.
-DV_INLINE Words HalfSumSaturated(Words a, Words b) { return ((a + b) + Words::Splat(1)) >> 1; }
+DV_INLINE Words HalfSumSaturated(Words a, Words b) {
+  return ((a + b) + Words::Splat(SharedMmxConstants::AverageRoundWords)) >> 1;
+}
 
 DV_INLINE Rgb<Words> ColorTerms(Words cbSamples, Words crSamples, const Matrix& matrix) {
   const Words cb = cbSamples - matrix.cbOffset, cr = crSamples - matrix.crOffset;
@@ -62,7 +64,8 @@ DV_INLINE void QuadrupleTerm(TermRow<kFrameWidth / 4>& term, TermRow<kFrameWidth
   DoubleTerm(doubled, pixels);
   for (int x = kFrameWidth - 16; x < kFrameWidth; x++) {
     const int own = term.values[x / 4], next = term.values[x / 4 + 1], quarters = x % 4;
-    pixels.values[x] = static_cast<int16_t>(((4 - quarters) * own + quarters * next + 2) >> 2);
+    const int sum = (4 - quarters) * own + quarters * next;
+    pixels.values[x] = static_cast<int16_t>((sum + SharedMmxConstants::WeightRoundWords) >> 2);
   }
 }
 
@@ -91,7 +94,7 @@ void FillColorMatrixQ6(int32_t flag, ColorMatrixRecordQ6& record) {
   record = flag == 0 ? kExpanding : kNotExpanding;
 }
 
-[[gnu::flatten]] void ConvertBgr24FullFrame525(const ConverterArgs& args) {
+DV_KERNEL void ConvertBgr24FullFrame525(const ConverterArgs& args) {
   constexpr ptrdiff_t kSamples = kFrameWidth / 4;
   const Matrix matrix(*args.colorMatrix);
   Rgb<TermRow<kSamples>> terms;
@@ -107,7 +110,7 @@ void FillColorMatrixQ6(int32_t flag, ColorMatrixRecordQ6& record) {
   Baseline::EmptyState();
 }
 
-[[gnu::flatten]] void ConvertBgr24FullFrame625(const ConverterArgs& args) {
+DV_KERNEL void ConvertBgr24FullFrame625(const ConverterArgs& args) {
   constexpr ptrdiff_t kSamples = kFrameWidth / 2;
   const Matrix matrix(*args.colorMatrix);
   Rgb<TermRow<kSamples>> terms;

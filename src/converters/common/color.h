@@ -6,6 +6,13 @@
 
 namespace dv {
 
+// Half of what each of the converters' right shifts drops, so that it rounds to the nearest.
+struct SharedMmxConstants {
+  static constexpr int16_t AverageRoundWords = 1;
+  static constexpr int16_t WeightRoundWords = 2;
+  static constexpr int16_t ColorRoundWords = 4;
+};
+
 template <class Vector>
 struct Rgb {
   Vector r, g, b;
@@ -52,7 +59,7 @@ DV_INLINE Rgb<Bytes> ConvertPixelToRgb(Bytes ySamples, Bytes cbSamples, Bytes cr
                                        const ColorLanes<Lanes>& matrix) {
   using Words = typename Lanes::Words;
   const auto convert = [&matrix](Words y, Words cb, Words cr) {
-    const Words luma = MulHigh(y << 6, matrix.yGain) + Words::Splat(4);
+    const Words luma = MulHigh(y << 6, matrix.yGain) + Words::Splat(SharedMmxConstants::ColorRoundWords);
     cb = (cb - matrix.cbOffset) << 6;
     cr = (cr - matrix.crOffset) << 6;
     return Rgb<Words>{(luma + MulHigh(cr, matrix.crToRed)) >> 3,

@@ -17,7 +17,7 @@ DV_INLINE Bytes WeightThreeToOne(Bytes a, Bytes b) {
 
 // The row of `plane` at `mix`: one of the plane's own, or one made in `line`.
 template <class Lanes>
-[[gnu::flatten]] const uint8_t* MixRows(const uint8_t* plane, ptrdiff_t width, RowMix mix, uint8_t* line) {
+const uint8_t* MixRows(const uint8_t* plane, ptrdiff_t width, RowMix mix, uint8_t* line) {
   using Bytes = typename Lanes::Bytes;
   const uint8_t* nearer = plane + (mix.quarters <= 2 ? mix.upper : mix.lower) * width;
   const uint8_t* farther = plane + (mix.quarters <= 2 ? mix.lower : mix.upper) * width;
@@ -32,16 +32,23 @@ template <class Lanes>
 
 // Each sample, then its average with the next. The last sample is its own right neighbour.
 template <class Lanes>
-[[gnu::flatten]] void UpsampleChromaX2(const uint8_t* samples, ptrdiff_t count, uint8_t* doubled) {
+DV_KERNEL void UpsampleChromaX2(const uint8_t* samples, ptrdiff_t count, uint8_t* doubled) {
   using Bytes = typename Lanes::Bytes;
   ForEachStep<Bytes::kLanes>(count - 1, [=](ptrdiff_t i) {
-    Lanes::template Prefetch<64>(samples + i);
+    Lanes::template Prefetch<kChromaPrefetch>(samples + i);
     const Bytes own = Bytes::Load(samples + i);
     const Bytes between = Lanes::AverageRounded(own, Bytes::Load(samples + i + 1));
     InterleaveLow(own, between).Store(doubled + 2 * i);
     InterleaveHigh(own, between).Store(doubled + 2 * i + Bytes::kLanes);
   });
   doubled[2 * count - 2] = doubled[2 * count - 1] = samples[count - 1];
+}
+
+// Four values for each sample, by way of `doubled`. Each doubling rounds on its own.
+template <class Lanes>
+void UpsampleChromaX4(const uint8_t* samples, ptrdiff_t count, uint8_t* doubled, uint8_t* quadrupled) {
+  UpsampleChromaX2<Lanes>(samples, count, doubled);
+  UpsampleChromaX2<Lanes>(doubled, 2 * count, quadrupled);
 }
 
 }  // namespace dv

@@ -12,41 +12,39 @@ namespace dv {
 // The rows between the stages, small enough to stay in the first-level cache.
 struct ConverterWorkArea {
   struct ChromaLines {
-    alignas(16) uint8_t halfWidth[kFrameWidth / 2];
-    alignas(16) uint8_t fullWidth[kFrameWidth];
+    alignas(16) uint8_t mixed[kFrameWidth / 2];
+    alignas(16) uint8_t doubled[kFrameWidth / 2];
+    alignas(16) uint8_t finished[kFrameWidth];
   };
   alignas(16) uint8_t luma[kFrameWidth];
   ChromaLines cb, cr;
 };
 
-// One chroma row with a value for every Format::kChromaDivisor pixels. Two doublings are UpsampleChromaX4.
+// One chroma row with a value for every Format::kChromaDivisor pixels: first down the plane, then along the row.
 template <class Lanes, class Format, VideoSystem kSystem>
 const uint8_t* FormChromaRow(const uint8_t* plane, int width, RowMix mix, ConverterWorkArea::ChromaLines& lines) {
-  const uint8_t* row = lines.halfWidth;
-  if constexpr (kSystem == VIDEO_525_60) {
-    UpsampleChromaX2<Lanes>(plane + ptrdiff_t{mix.upper} * (width / 4), width / 4, lines.halfWidth);
-  } else {
-    row = MixRows<Lanes>(plane, width / 2, mix, lines.halfWidth);
-  }
-  if constexpr (Format::kChromaDivisor == 2) return row;
-  UpsampleChromaX2<Lanes>(row, width / 2, lines.fullWidth);
-  return lines.fullWidth;
+  constexpr int kFactor = ChromaDivisor(kSystem) / Format::kChromaDivisor;
+  const int count = width / ChromaDivisor(kSystem);
+  const uint8_t* row = MixRows<Lanes>(plane, count, mix, lines.mixed);
+  if constexpr (kFactor == 2) UpsampleChromaX2<Lanes>(row, count, lines.finished);
+  if constexpr (kFactor == 4) UpsampleChromaX4<Lanes>(row, count, lines.doubled, lines.finished);
+  return kFactor == 1 ? row : lines.finished;
 }
 
 template <class Lanes, class Format>
-[[gnu::flatten, gnu::noinline]] void WriteRow(const ConverterArgs& args, const uint8_t* y, const uint8_t* cb,
-                                              const uint8_t* cr, uint8_t* dest) {
+DV_KERNEL void WriteRow(const ConverterArgs& args, const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
+                        uint8_t* dest) {
   using Bytes = typename Lanes::Bytes;
   if constexpr (std::is_same_v<Format, Yuy2>) {
     ForEachStep<Bytes::kLanes>(args.width / 2, [=](ptrdiff_t pair) {
-      Lanes::template Prefetch<256>(y + 2 * pair);
+      Lanes::template Prefetch<kLumaPrefetch>(y + 2 * pair);
       Yuy2::Store(Bytes::Load(y + 2 * pair), Bytes::Load(y + 2 * pair + Bytes::kLanes), Bytes::Load(cb + pair),
                   Bytes::Load(cr + pair), dest + 4 * pair);
     });
   } else {
     const ColorLanes<Lanes> matrix(*args.colorMatrix);
     ForEachStep<Bytes::kLanes>(args.width, [&](ptrdiff_t x) {
-      Lanes::template Prefetch<256>(y + x);
+      Lanes::template Prefetch<kLumaPrefetch>(y + x);
       Format::Store(ConvertPixelToRgb(Bytes::Load(y + x), Bytes::Load(cb + x), Bytes::Load(cr + x), matrix),
                     dest + x * Format::kPixelBytes);
     });
