@@ -105,7 +105,7 @@ DV_INLINE VlcResult DecodeSpareBits(SegmentScratch& scratch, Pool& pool, BlockSe
   return VLC_END_OF_BLOCK;
 }
 
-// A macroblock that is missing, or was put in from another picture, breaks the chain of bits through the segment.
+// A macroblock that is missing, or was concealed with data from elsewhere, breaks the segment's chain of spare bits.
 bool StatusAllowsThirdPass(const uint32_t (&mbSta)[kMacroblocksPerSegment]) {
   constexpr uint32_t kNoContinuity = 8;
   return !(mbSta[0] & kNoContinuity) &&
