@@ -19,8 +19,8 @@ struct TermRow {
   alignas(16) int16_t values[kCount + 1];
 };
 
-// The sum saturates only for the blue of Cb samples below 4. There even a value averaged with itself changes, so such
-// averages must not be skipped.
+// The sum saturates only in blue, where Cb samples below 4 meet. The term of Cb 0 changes even when averaged with
+// itself, so such averages must not be skipped.
 DV_INLINE Words HalfSumSaturated(Words a, Words b) {
   return ((a + b) + Words::Splat(SharedMmxConstants::AverageRoundWords)) >> 1;
 }

@@ -96,9 +96,11 @@ template <class Lanes, class Format>
 void ConvertField525(const ConverterArgs& args) {
   using Bytes = typename Lanes::Bytes;
   alignas(16) uint8_t lines[2][kFrameWidth * Format::kPixelBytes];
-  const auto convert = [&](int k) { ConvertRow<Lanes, Format, VIDEO_525_60>(args, OwnRows525(k, 0), lines[k % 2]); };
-
   const int fieldRows = args.height / 2;
+  const auto convert = [&](int k) {
+    ConvertRow<Lanes, Format, VIDEO_525_60>(args, OwnRows525(k, fieldRows), lines[k % 2]);
+  };
+
   convert(0);
   for (int k = 0; k < fieldRows; k++) {
     const int next = std::min(k + 1, fieldRows - 1);
