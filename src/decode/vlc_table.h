@@ -58,6 +58,14 @@ class VlcTable {
   static constexpr bool IsShort(BitWindow window) { return window >> (kWindowBits - kShortBits) < kShortCodes; }
   constexpr const VlcEntry& ShortCode(BitWindow window) const { return codes_[window >> (kWindowBits - kShortBits)]; }
 
+  constexpr bool IsSound() const {
+    for (int bits = 0; bits < 1 << kLongestCode; bits += bits < kFirstLongCode ? 1 << (kLongestCode - kShortBits) : 1) {
+      const BitWindow window = static_cast<BitWindow>(bits) << (kWindowBits - kLongestCode);
+      if (Length(window) == 0 || Length(window) != Code(window).length) return false;
+    }
+    return true;
+  }
+
  private:
   struct Bits {
     int value, length;
@@ -104,16 +112,6 @@ class VlcTable {
 };
 
 inline constexpr VlcTable DvVlcTable;
-
-static_assert(
-    [] {
-      constexpr int kLongestListed = 13;
-      for (BitWindow bits = 0; bits < 1 << kLongestListed; bits++) {
-        const BitWindow window = bits << (kWindowBits - kLongestListed);
-        if (DvVlcTable.Length(window) == 0 || DvVlcTable.Length(window) != DvVlcTable.Code(window).length) return false;
-      }
-      return true;
-    }(),
-    "any bits must begin with a code, whose length the first byte settles");
+static_assert(DvVlcTable.IsSound(), "any bits must begin with a code, whose length the first byte settles");
 
 }  // namespace dv
