@@ -41,9 +41,9 @@ fails  RowSse: paddw %xmm0, %xmm1
 PLANTED
 
 # The emulator does not fault on the SSE average, but it can list the code that it runs for all kinds of picture.
-twinsRun() {
+expectTwins() {
   qemu-i386 -cpu "$1" -d in_asm -D "$work/trace" "$dllTests" --gtest_filter='Digests.Vectors' >/dev/null
-  grep -qE 'pavgb|prefetchnta' "$work/trace" && echo Sse || echo Mmx
+  expect "twins on $1" "$(grep -qE 'pavgb|prefetchnta' "$work/trace" && echo Sse || echo Mmx)" "$2"
 }
-expect "twins on a Pentium II" "$(twinsRun pentium2)" Mmx
-expect "twins on a Pentium III" "$(twinsRun pentium3)" Sse
+expectTwins pentium2 Mmx
+expectTwins pentium3 Sse
