@@ -169,11 +169,8 @@ TEST(CommandDrivers, AnUnusableMacroblockKeepsThePreviousPicture) {
   host.Open();
   const Buffer previous = host.DecodeFrame();
 
-  // A grey frame, every block ending after its header, whose first macroblock is unusable. That lies at (288, 96).
-  std::ranges::fill(host.frame, 0);
-  for (size_t block = 0; block < host.frame.size(); block += 80) {
-    for (const int area : {4, 18, 32, 46, 60, 70}) host.frame[block + area + 1] = 0x06;
-  }
+  // A grey frame whose first macroblock is unusable. That lies at (288, 96).
+  host.frame = GreyBlocks(k625.FrameSize());
   host.frame[7 * 80 + 3] = 0x70;
   Buffer expected(previous.size(), 128);
   const auto keep = [&](int start, int pitch, int size) {

@@ -45,10 +45,12 @@ class Dll {
     base_ = file.data();
     const uint32_t header = At<uint32_t>(0x3C);
     optional_ = header + 24;
-    MapSections(optional_ + At<uint16_t>(header + 20), At<uint16_t>(header + 6));
+    const std::span<const Section> sections(&At<Section>(optional_ + At<uint16_t>(header + 20)),
+                                            At<uint16_t>(header + 6));
+    MapSections(sections);
     Relocate();
     BindImports();
-    Protect(optional_ + At<uint16_t>(header + 20), At<uint16_t>(header + 6));
+    Protect(sections);
 
     using EntryPoint = int __attribute__((stdcall)) (void*, uint32_t, void*);
     constexpr uint32_t kProcessAttach = 1;
@@ -80,13 +82,13 @@ class Dll {
   uint32_t Directory(DirectoryIndex index) const { return At<uint32_t>(optional_ + 96 + 8 * index); }
   uint32_t DirectorySize(DirectoryIndex index) const { return At<uint32_t>(optional_ + 100 + 8 * index); }
 
-  void MapSections(uint32_t table, int count) {
+  void MapSections(std::span<const Section> sections) {
     void* memory =
         mmap(nullptr, At<uint32_t>(optional_ + 56), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     Check(memory != MAP_FAILED, "cannot be mapped");
     auto* image = static_cast<uint8_t*>(memory);
     std::memcpy(image, base_, At<uint32_t>(optional_ + 60));
-    for (const Section& s : std::span(&At<Section>(table), count)) {
+    for (const Section& s : sections) {
       std::memcpy(image + s.address, base_ + s.offsetInFile, std::min(s.size, s.sizeInFile));
     }
     base_ = image;
@@ -119,9 +121,9 @@ class Dll {
   }
 
   // Nothing stays writable, so a mutable global would fault.
-  void Protect(uint32_t table, int count) {
+  void Protect(std::span<const Section> sections) {
     constexpr uint32_t kExecutable = 0x20000000;
-    for (const Section& s : std::span(&At<Section>(table), count)) {
+    for (const Section& s : sections) {
       const int access = PROT_READ | (s.flags & kExecutable ? PROT_EXEC : 0);
       Check(mprotect(base_ + s.address, s.size, access) == 0, "cannot be protected");
     }

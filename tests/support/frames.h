@@ -92,6 +92,15 @@ inline Buffer Stress(const System& system) {
   return ReadFile(std::string(VECTORS_DIR "/stress-") + system.name + ".dv");
 }
 
+// DIF blocks whose DCT blocks all end right after their header: mid-grey, with every other bit spare.
+inline Buffer GreyBlocks(size_t size) {
+  Buffer bytes(size);
+  for (size_t block = 0; block < size; block += 80) {
+    for (const int area : {4, 18, 32, 46, 60, 70}) bytes[block + area + 1] = 0x06;
+  }
+  return bytes;
+}
+
 // Of a block of a frame in the full layout.
 constexpr bool IsVideoBlock(size_t block) { return block % 150 > 6 && (block % 150 - 6) % 16 != 0; }
 

@@ -150,10 +150,7 @@ TEST(Coefficients, StatusAndPassFlagsCancelPasses) {
 
 // Every block but the last ends at once, so the pools are as full as they can be when that one reads on.
 TEST(Coefficients, FullPools) {
-  Buffer segment(kSegmentSize);
-  for (int mb = 0; mb < 5; mb++) {
-    for (const int area : {4, 18, 32, 46, 60, 70}) segment[80 * mb + area + 1] = 0x06;
-  }
+  Buffer segment = GreyBlocks(kSegmentSize);
   ExpectAsModel(segment);
   segment[80 * 4 + 70 + 1] = 0;
   ExpectAsModel(segment);
