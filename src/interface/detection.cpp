@@ -1,7 +1,5 @@
 #include "interface/detection.h"
 
-#include <initializer_list>
-
 namespace dv {
 namespace {
 
@@ -16,24 +14,43 @@ struct Signature {
   int firstNumber;
 };
 constexpr Signature kSignatures[] = {{0, 7, 0}, {DIF_NO_HEADER, 6, 0}, {DIF_NO_HEADER | DIF_VIDEO_ONLY, 6, 6}};
+constexpr int kSignatureBlocks = 4;
 
 bool Matches(const uint8_t* frame, const Signature& signature, DifLayoutCode swap) {
   constexpr int kBlockNumberByte = 2;
-  for (int i = 0; i < 4; i++) {
+  for (int i = 0; i < kSignatureBlocks; i++) {
     if (ReadByte(frame, swap, signature.firstBlock + i, kBlockNumberByte) != signature.firstNumber + i) return false;
+  }
+  return true;
+}
+
+// The signatures exclude each other, so their order does not matter.
+const Signature* FindSignature(const uint8_t* frame, DifLayoutCode swap) {
+  for (const Signature& signature : kSignatures) {
+    if (Matches(frame, signature, swap)) return &signature;
+  }
+  return nullptr;
+}
+
+bool HasVideoSectionType(const uint8_t* frame, const Signature& signature, DifLayoutCode swap) {
+  constexpr int kSectionTypeShift = 5, kVideoSection = 0b100;
+  for (int i = 0; i < kSignatureBlocks; i++) {
+    if (ReadByte(frame, swap, signature.firstBlock + i, 0) >> kSectionTypeShift != kVideoSection) return false;
   }
   return true;
 }
 
 }  // namespace
 
+// A block's number shares its 16-bit word with STA and QNO, which can count upwards too, so a valid frame may match in
+// both byte orders. The section type tells them apart: in its place the wrong order finds the sequence number, 0.
 DifLayoutCode DetectDifLayout(const uint8_t* frame) {
-  for (const DifLayoutCode swap : {0, int{DIF_SWAPPED}}) {
-    for (const Signature& signature : kSignatures) {
-      if (Matches(frame, signature, swap)) return signature.layout | swap;
-    }
+  const Signature* unswapped = FindSignature(frame, 0);
+  const Signature* swapped = FindSignature(frame, DIF_SWAPPED);
+  if (swapped && (!unswapped || HasVideoSectionType(frame, *swapped, DIF_SWAPPED))) {
+    return swapped->layout | DIF_SWAPPED;
   }
-  return 0;
+  return unswapped ? unswapped->layout : 0;
 }
 
 int DetectVideoSystem(const uint8_t* frame, int preset, DifLayoutCode layout) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "support/hosts.h"
 
@@ -14,6 +15,12 @@ constexpr StatusByte Status(int system, int layout = 0) {
 Buffer BytesOf(const DecoderHandle& handle) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(&handle);
   return {bytes, bytes + sizeof handle};
+}
+
+int DetectedLayout(Buffer frame) {
+  CommandHost host(kSixteenth, std::move(frame));
+  host.Open();
+  return host.handle.status >> DV_STATUS_LAYOUT_SHIFT & 7;
 }
 
 TEST(CommandDrivers, OpenAndQueriesSetTheirFieldsAndNoOthers) {
@@ -110,12 +117,20 @@ TEST(CommandDrivers, ADecodeThatBreaksTheProtocolTouchesNothing) {
 }
 
 TEST(CommandDrivers, SequenceNumbersMayComeInAnyOrderUntilTheFrameIsUsedUp) {
-  CommandHost host(kQuarter, Card(k525));
+  // A call reads the next sequence of the input and places it by its argument, so shuffling both alike changes nothing.
+  constexpr int kOrder[] = {0, 9, 4, 7, 1, 8, 2, 6, 3, 5};
+  const Buffer card = Card(k525), expected = DecodePlanes(kQuarter, card);
+  Buffer shuffled;
+  for (const int n : kOrder) std::copy_n(&card[n * 12000], 12000, std::back_inserter(shuffled));
+
+  CommandHost host(kQuarter, shuffled);
   host.Open();
-  EXPECT_EQ(host.Send(DVC_CMD_DECODE, 0), DVC_OK);
-  for (int i = 1; i < 10; i++) EXPECT_EQ(host.Send(DVC_CMD_DECODE, 9), DVC_LAST_SEQUENCE);
+  for (const int n : kOrder) EXPECT_EQ(host.Send(DVC_CMD_DECODE, n), n == 9 ? DVC_LAST_SEQUENCE : DVC_OK);
+  EXPECT_TRUE(host.Planes() == expected);
+
   EXPECT_EQ(host.Send(DVC_CMD_DECODE, 1), DVC_ERR_STATE);
-  EXPECT_TRUE(host.DecodeFrame() == DecodePlanes(kQuarter, Card(k525)));
+  host.frame = card;
+  EXPECT_TRUE(host.DecodeFrame() == expected);
 }
 
 TEST(CommandDrivers, ThePresetSystemDecidesOnlyWhenTheFlagsDisagree) {
@@ -145,6 +160,47 @@ TEST(CommandDrivers, VideoOnlyOpensAs525AndUnknownBytesAsTheFullLayout) {
   zeros.Open();
   EXPECT_EQ(videoOnly.handle.status, Status(VIDEO_525_60, 6));
   EXPECT_EQ(zeros.handle.status, Status(VIDEO_525_60, 0));
+}
+
+TEST(CommandDrivers, QuantisationNumbersThatCountLikeBlockNumbersDoNotHideTheLayout) {
+  for (const int layout : kLayouts) {
+    for (const auto& [firstBlock, firstQno] : {std::pair{7, 0}, {6, 0}, {6, 6}}) {
+      Buffer frame = InLayout(Card(k525), layout);
+      for (int i = 0; i < 4; i++) frame[(firstBlock + i) * 80 + (layout & DIF_SWAPPED ? 2 : 3)] = firstQno + i;
+      EXPECT_EQ(DetectedLayout(frame), layout) << "QNO from " << firstQno << " in blocks from " << firstBlock;
+    }
+  }
+}
+
+TEST(CommandDrivers, FourBlockNumbersTellTheLayoutAndSectionTypesOnlyBreakATie) {
+  // Bytes 1 to 3 of blocks 6 to 9, in a frame that is otherwise zero.
+  const struct {
+    const char* what;
+    uint8_t swappedType[4], number[4], swappedNumber[4];
+    int layout;
+  } cases[] = {
+      {"numbers only", {}, {6, 7, 8, 9}, {}, 6},
+      {"swapped numbers only", {}, {}, {0, 1, 2, 3}, 3},
+      {"first number wrong", {}, {5, 7, 8, 9}, {}, 0},
+      {"second number wrong", {}, {6, 5, 8, 9}, {}, 0},
+      {"third number wrong", {}, {}, {6, 7, 5, 9}, 0},
+      {"fourth number wrong", {}, {}, {6, 7, 8, 5}, 0},
+      {"video types without a tie", {0x80, 0x80, 0x80, 0x80}, {6, 7, 8, 9}, {}, 6},
+      {"tie, video types", {0x80, 0x9F, 0x90, 0x8F}, {6, 7, 8, 9}, {0, 1, 2, 3}, 3},
+      {"tie, no types", {}, {6, 7, 8, 9}, {0, 1, 2, 3}, 6},
+      {"tie, first type wrong", {0xA0, 0x80, 0x80, 0x80}, {6, 7, 8, 9}, {0, 1, 2, 3}, 6},
+      {"tie, last type wrong", {0x80, 0x80, 0x80, 0xC0}, {6, 7, 8, 9}, {0, 1, 2, 3}, 6},
+  };
+  for (const auto& c : cases) {
+    Buffer frame(k525.FrameSize());
+    for (int i = 0; i < 4; i++) {
+      uint8_t* block = &frame[(6 + i) * 80];
+      block[1] = c.swappedType[i];
+      block[2] = c.number[i];
+      block[3] = c.swappedNumber[i];
+    }
+    EXPECT_EQ(DetectedLayout(frame), c.layout) << c.what;
+  }
 }
 
 TEST(CommandDrivers, AllLayoutsGiveTheSamePlanesAndOnlySwappedVideoBlocksChange) {
