@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   const bool is625 = frame[3] & 0x80;  // the header block tells the system
   if (input.gcount() < (is625 ? 144000 : 120000)) return Fail(inputPath, "is shorter than one DV frame");
   if (!OpensLikeDv(frame)) return Fail(inputPath, "is not raw DV");
+  // An application ID other than 0 in the header block means 4:1:1 chroma, which 525/60 has in any case.
+  if (is625 && (frame[4] & 7) != 0) return Fail(inputPath, "is 625/50 in 4:1:1, which is not supported");
 
   // A bitmap's rows are B, G, R from the bottom up: just what DVF_BGR24 gives.
   const int width = 720, height = is625 ? 576 : 480, pitch = 3 * width;

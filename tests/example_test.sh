@@ -23,6 +23,19 @@ refuses short.dv out.bmp "is shorter than one DV frame"
 refuses 525.bmp out.bmp "is not raw DV"
 refuses "$vectors/card-525.dv" missing/out.bmp "cannot be written"
 
+# cardWithByte4 SYSTEM HEX: the low three bits of that byte are the header block's application ID.
+cardWithByte4() {
+  local card=$vectors/card-$1.dv
+  head -c 4 "$card" && printf "\\x$2" && tail -c +6 "$card"
+}
+for byte in f9 fa fc; do
+  cardWithByte4 625 $byte >411.dv
+  refuses 411.dv out.bmp "is 625/50 in 4:1:1, which is not supported"
+done
+cardWithByte4 525 f9 >411.dv
+"$dv2bmp" 411.dv 411.bmp
+cmp 411.bmp 525.bmp
+
 # A disk that fills up halfway.
 trap '' XFSZ
 ulimit -f 100
