@@ -23,12 +23,13 @@
  *   drivers, its system. Any bytes are safe in a WRITABLE buffer of DV_MAX_FRAME_SIZE bytes; for DvDecodeAFrame with
  *   DVF_525_60, 120000 are enough. It must be writable because a frame may be taken for a swapped one.
  *
- *   Damage is never reported: the picture shows what could be decoded. Where a frame marks a macroblock as unusable,
- *   the previous picture stays.
+ *   A corrupt frame decodes with the same results as a sound one, and only the picture shows the difference. Where a
+ *   frame marks a macroblock as unusable, the work buffer is left as it was. That is the previous picture for as long
+ *   as the buffer stays the same, so A NEW WORK BUFFER SHOULD BE ZEROED. DvDecodeAFrame zeroes its own.
  *
  * Threads
- *   The library has no global state, creates no threads and takes no locks. A handle or slot is used by one thread at
- *   a time; different ones may be used at once.
+ *   All work is done on the caller's thread, and all that changes belongs to one stream. So streams can be decoded in
+ *   parallel; a host that shares one handle or slot between threads must keep their calls from overlapping.
  *
  * Every call returns with the MMX state empty. Only opening a stream allocates memory. */
 #ifndef DVDECODER_H
@@ -154,6 +155,8 @@ enum {
   /* Starts a stream on handle->frame: finds layout and system and sets status, width, height and area. The system
    * that the host put into `status` decides only if the frame's two 50/60 flags disagree. A frame of video blocks only
    * has no such flags and always opens as 525/60. A handle may be opened again without a close.
+   * QUERY THE BUFFER SIZE AFTER EVERY OPEN: the new frame may be of the other system and need a larger work buffer,
+   * while bufferSize still holds the old answer.
    *   DVC_OK
    *   DVC_ERR_STATE    `frame` is null, or the host's system decides and is neither 0 nor 1
    *   DVC_NO_CONTEXT   out of memory. THIS RESULT IS POSITIVE: test for != DVC_OK, not for < 0
@@ -187,7 +190,7 @@ enum {
 enum {
   DVC_QUERY_CONSTANT = 0,   /* queryResult = 256 */
   DVC_QUERY_SEQUENCES = 1,  /* queryResult = 10 or 12 */
-  DVC_QUERY_BUFFER_SIZE = 2 /* bufferSize = width * height * 3 / 2 + 32: MEANINGFUL ONLY AFTER A SUCCESSFUL OPEN */
+  DVC_QUERY_BUFFER_SIZE = 2 /* bufferSize = width * height * 3 / 2 + 32: ASK AFTER EVERY SUCCESSFUL OPEN, NOT BEFORE */
 };
 
 enum {

@@ -24,7 +24,7 @@ inline void SetLayoutBits(DecoderHandle& handle, DifLayoutCode layout) {
   handle.status = (handle.status & ~(7 << DV_STATUS_LAYOUT_SHIFT)) | layout << DV_STATUS_LAYOUT_SHIFT;
 }
 
-// Allocates what the context does not hold yet and sets its geometry. 0 when done, 1 when an allocation failed.
+// Allocates what the context does not hold yet and sets its geometry. A result other than 0 means out of memory.
 int InitDecoderContext(DecoderContext& context, VideoSystem system);
 
 // Releases what the context holds, but not the context.

@@ -1,5 +1,5 @@
-// These two multiply first and interpolate afterwards: each pair of chroma samples becomes three 16-bit colour terms
-// in 1/64, the terms are interpolated, and luma is added last.
+// Here the colour matrix is applied while the chroma still has its low resolution. What is stretched to the picture's
+// size is the chroma's share of red, green and blue: the colour terms, words in 1/64 that only need luma added.
 #include "converters/bottomup/full_frame_bgr24.h"
 
 #include "converters/common/formats.h"
@@ -13,7 +13,7 @@ using Bytes = Baseline::Bytes;
 using Words = Baseline::Words;
 using Matrix = ColorLanes<Baseline>;
 
-// One colour term along a row, with room behind the last value for its right neighbour.
+// One colour term along a row, with room for one value more.
 template <int kCount>
 struct TermRow {
   alignas(16) int16_t values[kCount + 1];
@@ -45,7 +45,7 @@ DV_INLINE void FormTerms(Rgb<TermRow<kCount>>& row, TermsAt termsAt) {
   });
 }
 
-// Each value, then its half-sum with the next. The last value is its own right neighbour.
+// Each value, then its half-sum with the next. A copy of the last stands in for the one that it lacks.
 template <int kCount>
 DV_INLINE void DoubleTerm(TermRow<kCount>& term, TermRow<2 * kCount>& doubled) {
   term.values[kCount] = term.values[kCount - 1];

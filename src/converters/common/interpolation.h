@@ -30,7 +30,7 @@ const uint8_t* MixRows(const uint8_t* plane, ptrdiff_t width, RowMix mix, uint8_
   return line;
 }
 
-// Each sample, then its average with the next. The last sample is its own right neighbour.
+// Each sample, then its average with the next. The last has no next and is written twice.
 template <class Lanes>
 DV_KERNEL void UpsampleChromaX2(const uint8_t* samples, ptrdiff_t count, uint8_t* doubled) {
   using Bytes = typename Lanes::Bytes;
