@@ -1,7 +1,6 @@
 // Stepping along a row, a vector at a time.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 
 #include "platform/compiler.h"
@@ -16,7 +15,9 @@ inline constexpr int kChromaPrefetch = 64;
 // item and does a few again, so no row needs a tail of its own and nothing beyond it is read or written.
 template <int kStep, class Step>
 DV_INLINE void ForEachStep(ptrdiff_t count, Step step) {
-  for (ptrdiff_t i = 0; i < count; i += kStep) step(std::min(i, count - kStep));
+  const ptrdiff_t last = count - kStep;
+  for (ptrdiff_t i = 0; i < last; i += kStep) step(i);
+  step(last);
 }
 
 }  // namespace dv
