@@ -13,19 +13,36 @@ namespace mmx {
 
 using Unaligned [[gnu::aligned(1), gnu::may_alias]] = __m64;
 
+// Left to itself, the 32-bit compiler takes some loads through two general registers and the stack. Reading the two
+// halves back as one vector then stalls until both have reached the cache.
+DV_INLINE __m64 LoadVector(const void* source) {
+#if defined(__i386__)
+  __m64 v;
+  asm("movq %1, %0" : "=y"(v) : "m"(*static_cast<const Unaligned*>(source)));
+  return v;
+#else
+  return *static_cast<const Unaligned*>(source);
+#endif
+}
+
 struct Bytes {
   static constexpr int kLanes = 8;
   __m64 v;
 
   DV_INLINE static Bytes Splat(uint8_t value) { return {_mm_set1_pi8(static_cast<char>(value))}; }
-  DV_INLINE static Bytes Load(const uint8_t* source) { return {*reinterpret_cast<const Unaligned*>(source)}; }
+  DV_INLINE static Bytes Load(const uint8_t* source) { return {LoadVector(source)}; }
   DV_INLINE void Store(uint8_t* dest) const { *reinterpret_cast<Unaligned*>(dest) = v; }
 
   // The lower half of the lanes to one place, the upper half to another.
   DV_INLINE void StoreHalves(uint8_t* lower, uint8_t* upper) const {
-    const uint32_t halves[] = {FirstFour(), Bytes{_mm_srli_si64(v, 32)}.FirstFour()};
-    std::memcpy(lower, &halves[0], 4);
-    std::memcpy(upper, &halves[1], 4);
+    StoreFour<0>(lower);
+    StoreFour<4>(upper);
+  }
+
+  template <int kFirstLane>
+  DV_INLINE void StoreFour(uint8_t* dest) const {
+    const uint32_t four = Bytes{kFirstLane == 0 ? v : _mm_srli_si64(v, 8 * kFirstLane)}.FirstFour();
+    std::memcpy(dest, &four, 4);
   }
 
   DV_INLINE uint32_t FirstFour() const { return _mm_cvtsi64_si32(v); }
@@ -37,7 +54,7 @@ struct Words {
 
   DV_INLINE static Words Splat(int16_t value) { return {_mm_set1_pi16(value)}; }
   DV_INLINE static Words Repeat(int16_t a, int16_t b, int16_t c, int16_t d) { return {_mm_setr_pi16(a, b, c, d)}; }
-  DV_INLINE static Words Load(const int16_t* source) { return {*reinterpret_cast<const Unaligned*>(source)}; }
+  DV_INLINE static Words Load(const int16_t* source) { return {LoadVector(source)}; }
   DV_INLINE void Store(int16_t* dest) const { *reinterpret_cast<Unaligned*>(dest) = v; }
 };
 
@@ -88,14 +105,24 @@ DV_INLINE void TransposeFour(Words (&x)[4]) {
   x[3] = InterleavePairsHigh(high01, high23);
 }
 
-// Stores a0 b0 c0 a1 b1 c1 ...: exactly three vectors' worth of bytes.
+// These store a0 b0 c0 a1 b1 c1 ...: exactly three vectors' worth of bytes. Overlapping stores take fewer instructions
+// than closing the gaps between the triples.
 DV_INLINE void StoreInterleaved(Words a, Words b, Words c, uint8_t* dest) {
-  const Words nextA = {_mm_srli_si64(a.v, 16)};
-  const Words abLow = InterleaveLow(a, b), caLow = InterleaveLow(c, nextA), bcLow = InterleaveLow(b, c);
-  const Words abHigh = InterleaveHigh(a, b), caHigh = InterleaveHigh(c, nextA), bcHigh = InterleaveHigh(b, c);
-  AsBytes(InterleavePairsLow(abLow, caLow)).Store(dest);
-  AsBytes(InterleavePairsLow(SecondPair(bcLow), abHigh)).Store(dest + 8);
-  AsBytes(InterleavePairsLow(caHigh, SecondPair(bcHigh))).Store(dest + 16);
+  AsBytes(InterleaveLow(a, b)).StoreHalves(dest, dest + 6);
+  AsBytes(InterleaveLow(b, c)).StoreHalves(dest + 2, dest + 8);
+  AsBytes(InterleaveHigh(a, b)).StoreHalves(dest + 12, dest + 18);
+  AsBytes(InterleaveHigh(b, c)).StoreHalves(dest + 14, dest + 20);
+}
+
+DV_INLINE void StoreInterleaved(Bytes a, Bytes b, Bytes c, uint8_t* dest) {
+  const Words abLow = AsWords(InterleaveLow(a, b)), ccLow = AsWords(InterleaveLow(c, c));
+  const Words abHigh = AsWords(InterleaveHigh(a, b)), ccHigh = AsWords(InterleaveHigh(c, c));
+  AsBytes(InterleaveLow(abLow, ccLow)).StoreHalves(dest, dest + 3);
+  AsBytes(InterleaveHigh(abLow, ccLow)).StoreHalves(dest + 6, dest + 9);
+  AsBytes(InterleaveLow(abHigh, ccHigh)).StoreHalves(dest + 12, dest + 15);
+  const Bytes lastTwo = AsBytes(InterleaveHigh(abHigh, ccHigh));  // a6 b6 c6 c6 a7 b7 c7 c7
+  lastTwo.StoreFour<0>(dest + 18);
+  lastTwo.StoreFour<3>(dest + 20);
 }
 
 }  // namespace mmx

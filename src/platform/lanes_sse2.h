@@ -90,6 +90,13 @@ DV_INLINE void StoreInterleaved(Words a, Words b, Words c, uint8_t* dest) {
   _mm_storeu_si64(dest + 40, _mm_srli_si128(lastTwo, 6));
 }
 
+// As the three words of each pair of triples.
+DV_INLINE void StoreInterleaved(Bytes a, Bytes b, Bytes c, uint8_t* dest) {
+  const Words even = Words::Splat(0xFF), odd = even << 8;
+  StoreInterleaved((AsWords(a) & even) | AsWords(b) << 8, (AsWords(c) & even) | (AsWords(a) & odd),
+                   ShiftRightUnsigned(AsWords(b), 8) | (AsWords(c) & odd), dest);
+}
+
 }  // namespace sse2
 
 struct Sse {

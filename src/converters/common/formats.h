@@ -26,14 +26,6 @@ DV_INLINE void StoreInterleaved(Vector a, Vector b, uint8_t* dest) {
   AsBytes(InterleaveHigh(a, b)).Store(dest + sizeof(Vector));
 }
 
-// Stores a0 b0 c0 a1 b1 c1 ..., as the three words of each pair of pixels.
-template <class Bytes>
-DV_INLINE void StoreTriples(Bytes a, Bytes b, Bytes c, uint8_t* dest) {
-  const auto even = decltype(AsWords(a))::Splat(0xFF), odd = even << 8;
-  StoreInterleaved((AsWords(a) & even) | AsWords(b) << 8, (AsWords(c) & even) | (AsWords(a) & odd),
-                   ShiftRightUnsigned(AsWords(b), 8) | (AsWords(c) & odd), dest);
-}
-
 struct Yuy2 : ByteFormat<2, kTopDown, 2> {
   // Two vectors of pixels.
   template <class Bytes>
@@ -46,14 +38,22 @@ struct Yuy2 : ByteFormat<2, kTopDown, 2> {
 struct Rgb24 : ByteFormat<3, kTopDown> {
   template <class Bytes>
   DV_INLINE static void Store(const Rgb<Bytes>& pixels, uint8_t* dest) {
-    StoreTriples(pixels.r, pixels.g, pixels.b, dest);
+    StoreInterleaved(pixels.r, pixels.g, pixels.b, dest);
   }
 };
 
 struct Bgr24 : ByteFormat<3, kBottomUp> {
   template <class Bytes>
   DV_INLINE static void Store(const Rgb<Bytes>& pixels, uint8_t* dest) {
-    StoreTriples(pixels.b, pixels.g, pixels.r, dest);
+    StoreInterleaved(pixels.b, pixels.g, pixels.r, dest);
+  }
+
+  // From the even and the odd pixels, not yet clamped. A pair of pixels is three words: B G, R B and G R.
+  template <class Words>
+  DV_INLINE static void StorePairs(const Rgb<Words>& even, const Rgb<Words>& odd, uint8_t* dest) {
+    const auto lowBytes = PackClamped(even.b, even.r), highBytes = PackClamped(even.g, odd.b);
+    StoreInterleaved(AsWords(InterleaveLow(lowBytes, highBytes)), AsWords(InterleaveHigh(lowBytes, highBytes)),
+                     AsWords(InterleaveLow(PackClamped(odd.g, odd.g), PackClamped(odd.r, odd.r))), dest);
   }
 };
 
