@@ -23,7 +23,7 @@
  *   drivers, its system. Any bytes are safe in a WRITABLE buffer of DV_MAX_FRAME_SIZE bytes; for DvDecodeAFrame with
  *   DVF_525_60, 120000 are enough. It must be writable because a frame may be taken for a swapped one.
  *
- *   A corrupt frame decodes with the same results as a sound one, and only the picture shows the difference. Where a
+ *   A corrupt frame gets the same result codes as a sound one, and only the picture shows the difference. Where a
  *   frame marks a macroblock as unusable, the work buffer is left as it was. That is the previous picture for as long
  *   as the buffer stays the same, so A NEW WORK BUFFER SHOULD BE ZEROED. DvDecodeAFrame zeroes its own.
  *

@@ -54,7 +54,7 @@ run dv2bmp card-525.dv 525.bmp && run dv2bmp card-625.dv 625.bmp &&
 CASES
 for folder in linux pc/hosts; do cp cases "$root"/tests/vectors/*.dv $folder; done
 (cd linux && run() { "./$1" "${@:2}"; } && . ./cases) >expected
-[ "$(wc -c <linux/625.rgb)" = $((2 * 720 * 576 * 3)) ] || { echo "On Linux the host did not write two pictures" && exit 1; }
+[ "$(wc -c <linux/625.rgb)" = $((2 * 720 * 576 * 3)) ] || { echo "The Linux host wrote the wrong size" && exit 1; }
 
 cat >pc/init <<'INIT'
 #!/bin/busybox sh
