@@ -128,6 +128,9 @@ TEST(CommandDrivers, SequenceNumbersMayComeInAnyOrderUntilTheFrameIsUsedUp) {
   for (const int n : kOrder) EXPECT_EQ(host.Send(DVC_CMD_DECODE, n), n == 9 ? DVC_LAST_SEQUENCE : DVC_OK);
   EXPECT_TRUE(host.Planes() == expected);
 
+  // A repeated number uses up the frame like any other.
+  EXPECT_EQ(host.Send(DVC_CMD_DECODE, 0), DVC_OK);
+  for (int i = 1; i < 10; i++) EXPECT_EQ(host.Send(DVC_CMD_DECODE, 9), DVC_LAST_SEQUENCE);
   EXPECT_EQ(host.Send(DVC_CMD_DECODE, 1), DVC_ERR_STATE);
   host.frame = card;
   EXPECT_TRUE(host.DecodeFrame() == expected);
